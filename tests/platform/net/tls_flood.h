@@ -15,7 +15,7 @@ class TlsFlood : public QTcpServer {
  public:
   TlsFlood() { listen(QHostAddress::LocalHost); }
 
-  static QSslCertificate Certificate() { return QSslCertificate(kCertificate); }
+  static QSslCertificate Certificate() { return QSslCertificate(QByteArray::fromBase64(kCertificate), QSsl::Der); }
   QUrl Url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(serverPort())); }
 
   qint64 sent = 0;
@@ -26,7 +26,7 @@ class TlsFlood : public QTcpServer {
     auto* socket = new QSslSocket(this);
     socket->setSocketDescriptor(descriptor);
     socket->setLocalCertificate(Certificate());
-    socket->setPrivateKey(QSslKey(QByteArray(kKey), QSsl::Ec));
+    socket->setPrivateKey(QSslKey(QByteArray::fromBase64(kKey), QSsl::Ec, QSsl::Der));
     connect(socket, &QSslSocket::readyRead, this, [this, socket]() {
       if (socket->readAll().startsWith("GET ")) Send(socket, "HTTP/1.1 200 OK\r\n");
     });
@@ -45,20 +45,12 @@ class TlsFlood : public QTcpServer {
   }
 
   static constexpr const char* kCertificate =
-      "-----BEGIN CERTIFICATE-----\n"
-      "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
-      "LjEwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
-      "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABMK+sX1mJYKbgoca\n"
-      "u1xfEutSx/hDmYjhQ6/++LbAW5HLI/j7p+5rLyQ+7tVSVVLgAQ9J1I7GJ9Wsvstu\n"
-      "TUBpFSWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
-      "HQ4EFgQU7Pn4l6Pe9OKFJCzo1RqASqZXj20wCgYIKoZIzj0EAwIDSAAwRQIhANsB\n"
-      "nngMCHuy1oK8bX8ZkyNgzajdt1VZnOUzyQPCmOlMAiAJ8jMDTr7byni3w8x2185Q\n"
-      "8a9vJkeTY8ZvAP7RsGRepA==\n"
-      "-----END CERTIFICATE-----\n";
+      "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMD"
+      "BaMBQxEjAQBgNVBAMMCTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABMK+sX1mJYKbgocau1xfEutSx/hDmYjhQ6/++LbAW5HL"
+      "I/j7p+5rLyQ+7tVSVVLgAQ9J1I7GJ9WsvstuTUBpFSWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNVHQ4EFgQU7P"
+      "n4l6Pe9OKFJCzo1RqASqZXj20wCgYIKoZIzj0EAwIDSAAwRQIhANsBnngMCHuy1oK8bX8ZkyNgzajdt1VZnOUzyQPCmOlMAiAJ8jMDTr7byni3"
+      "w8x2185Q8a9vJkeTY8ZvAP7RsGRepA==";
   static constexpr const char* kKey =
-      "-----BEGIN PRIVATE KEY-----\n"
-      "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgU0QY3oOCI3hOr2/Q\n"
-      "Sk0odUo7R6TMQrN1+brFGspKjv+hRANCAATCvrF9ZiWCm4KHGrtcXxLrUsf4Q5mI\n"
-      "4UOv/vi2wFuRyyP4+6fuay8kPu7VUlVS4AEPSdSOxifVrL7Lbk1AaRUl\n"
-      "-----END PRIVATE KEY-----\n";
+      "MHcCAQEEIFNEGN6DgiN4Tq9v0EpNKHVKO0ekzEKzdfm6xRrKSo7/oAoGCCqGSM49AwEHoUQDQgAEwr6xfWYlgpuChxq7XF8S61LH+EOZiOFDr/"
+      "74tsBbkcsj+Pun7msvJD7u1VJVUuABD0nUjsYn1ay+y25NQGkVJQ==";
 };
